@@ -1,9 +1,13 @@
-// Engine start-up as a real process: each fatal failure produced for real, with its line and code.
+// Engine start-up and close as real processes: the window on a real X server, the unit quad released
+// by CloseEngine, and each fatal failure produced for real, with its line and code.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "process_runner.h"
 #include "support/scoped_xvfb.h"
@@ -17,18 +21,48 @@ using brisa_test::RunProcess;
 
 constexpr int ChildTimeoutSeconds = 60;
 
+// The private X server's screen: larger than every build's window, so that a centred window of any
+// size lies away from the top-left corner.
+constexpr const char* XScreen = "2560x1600x24";
+constexpr const char* XScreenSize = "2560x1600";
+
 struct Variant {
   const char* name;
   const char* program;
   int width;
   int height;
+  // Top-left corner of the window centred on the X screen, written out.
+  int centredX;
+  int centredY;
 };
 
+void PrintTo(const Variant& variant, std::ostream* out) { *out << "Brisa2024-" << variant.name; }
+
 const Variant Variants[] = {
-    {"480", BRISA_ENGINE_INIT_480, 854, 480},
-    {"720", BRISA_ENGINE_INIT_720, 1280, 720},
-    {"1080", BRISA_ENGINE_INIT_1080, 1920, 1080},
+    {"480", BRISA_ENGINE_INIT_480, 854, 480, 853, 560},
+    {"720", BRISA_ENGINE_INIT_720, 1280, 720, 640, 440},
+    {"1080", BRISA_ENGINE_INIT_1080, 1920, 1080, 320, 260},
 };
+
+// What the start-up program prints when start-up succeeds, its window line aside.
+const char* const ShaderLines[] = {
+    "Adding Shader: TextureMatrix2D (first request)",
+    "Adding Shader: TextureMatrix3D (first request)",
+    "Adding Shader: Color2D (first request)",
+};
+constexpr const char* QuadDeletedLine =
+    "After CloseEngine: vertex array deleted, vertex buffer deleted, index buffer deleted";
+
+std::string StartedLine(const Variant& variant) {
+  return "Engine started " + std::to_string(variant.width) + "x" + std::to_string(variant.height);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
 
 enum class Stream { None, Out, Err };
 
@@ -59,7 +93,7 @@ ChildEnvironment BaseEnvironment() {
 
 class EngineStartupTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { xvfb_ = std::make_unique<brisa_test::ScopedXvfb>(); }
+  static void SetUpTestSuite() { xvfb_ = std::make_unique<brisa_test::ScopedXvfb>(XScreen); }
   static void TearDownTestSuite() { xvfb_.reset(); }
 
   void SetUp() override { workDir_.CopyStagedShaders(); }
@@ -93,21 +127,47 @@ std::unique_ptr<brisa_test::ScopedXvfb> EngineStartupTest::xvfb_;
 
 class EngineStartupSucceeds : public EngineStartupTest, public ::testing::WithParamInterface<Variant> {};
 
-TEST_P(EngineStartupSucceeds, LoadsTheBuiltInShadersAndKeepsTheWindowSize) {
+TEST_P(EngineStartupSucceeds, LoadsTheBuiltInShadersKeepsTheWindowSizeAndClosesTheUnitQuad) {
   const Variant& variant = GetParam();
   const ProcessResult result = RunProcess(variant.program, BaseEnvironment(), ChildTimeoutSeconds);
   ASSERT_TRUE(result.exited) << result.err;
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out,
-            "Adding Shader: TextureMatrix2D (first request)\n"
-            "Adding Shader: TextureMatrix3D (first request)\n"
-            "Adding Shader: Color2D (first request)\n"
-            "Engine started " +
-                std::to_string(variant.width) + "x" + std::to_string(variant.height) + "\n");
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 6u) << result.out;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i], ShaderLines[i]);
+  EXPECT_EQ(lines[3], StartedLine(variant));
+  // lines[4], the window's place and mouse mode, only means something on a real X server (below).
+  EXPECT_EQ(lines[5], QuadDeletedLine);
   EXPECT_EQ(result.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, EngineStartupSucceeds, ::testing::ValuesIn(Variants),
+                         [](const auto& info) { return std::string("Brisa2024_") + info.param.name; });
+
+// Under X with no window manager the window stays where SDL asked the server to put it.
+class EngineStartupOnX : public EngineStartupTest, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(EngineStartupOnX, CentresTheWindowTurnsOnRelativeMouseModeAndClosesTheUnitQuad) {
+  const Variant& variant = GetParam();
+  ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
+  ChildEnvironment env = BaseEnvironment();
+  env["SDL_VIDEODRIVER"] = "x11";
+  env["SDL_VIDEO_X11_FORCE_EGL"] = "1";
+  env["DISPLAY"] = xvfb_->display();
+  const ProcessResult result = RunProcess(variant.program, env, ChildTimeoutSeconds);
+  ASSERT_TRUE(result.exited) << result.err;
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::string expected;
+  for (const char* line : ShaderLines) expected += std::string(line) + "\n";
+  expected += StartedLine(variant) + "\n";
+  expected += "Window at " + std::to_string(variant.centredX) + "," + std::to_string(variant.centredY) + " of a " +
+              XScreenSize + " display, relative mouse on\n";
+  expected += std::string(QuadDeletedLine) + "\n";
+  EXPECT_EQ(result.out, expected);
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, EngineStartupOnX, ::testing::ValuesIn(Variants),
                          [](const auto& info) { return std::string("Brisa2024_") + info.param.name; });
 
 class EngineStartupFails : public EngineStartupTest,
