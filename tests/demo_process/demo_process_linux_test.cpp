@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include "child_process.h"
+#include "config/screen.h"
 #include "demo_run.h"
 #include "show_output.h"
 #include "support/demo_assets.h"
@@ -43,6 +44,18 @@ bool WaitForPlayback(ChildProcess& child, int seconds) {
   return false;
 }
 
+// The unattended run on the X server at `display`, with no variable that picks SDL's way to OpenGL,
+// so the program's own choice is the one in force.
+ChildEnvironment OnX(const std::string& display) {
+  ChildEnvironment environment = DemoUnattended();
+  environment["SDL_VIDEODRIVER"] = "x11";
+  environment["DISPLAY"] = display;
+  for (const char* name : {"SDL_VIDEO_X11_FORCE_EGL", "SDL_VIDEO_GL_DRIVER", "SDL_VIDEO_EGL_DRIVER", "EGL_PLATFORM"}) {
+    environment[name] = std::nullopt;
+  }
+  return environment;
+}
+
 TEST(DemoProcess, QuitSignalsEndTheShowAfterTheCurrentFrame) {
   for (int signalNumber : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signalNumber);
@@ -58,23 +71,25 @@ TEST(DemoProcess, QuitSignalsEndTheShowAfterTheCurrentFrame) {
   }
 }
 
+// Every xdotool call ends within this, so a window that never comes, or has gone with a show that
+// ended too early, fails the test instead of holding it.
+constexpr int XdotoolLimitSeconds = 30;
+
+// On X the window is the one the program's own way to OpenGL gives; nothing in the environment picks it.
 TEST(DemoProcess, EscapeEndsTheShow) {
   ScopedXvfb x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   ScopedWorkDir dir;
   WriteDemoAssets(dir, LongSong(), true);
-  ChildEnvironment environment = DemoUnattended();
-  environment["SDL_VIDEODRIVER"] = "x11";
-  environment["SDL_VIDEO_X11_FORCE_EGL"] = "1";
-  environment["DISPLAY"] = x.display();
-  ChildProcess child(DemoProgram, environment);
+  ChildProcess child(DemoProgram, OnX(x.display()));
   ASSERT_TRUE(WaitForPlayback(child, DemoRunLimitSeconds));
-  const std::string xdotool = "DISPLAY=" + x.display() + " xdotool";
+  const std::string xdotool =
+      "timeout " + std::to_string(XdotoolLimitSeconds) + " env DISPLAY=" + x.display() + " xdotool";
   const std::string window = "$(" + xdotool + " search --sync --name 'Brisa Demo 2024 Lindora' | head -n 1)";
   // Releasing a key, or pressing another one, does nothing.
   EXPECT_EQ(RunCommand(xdotool + " windowfocus --sync " + window + " key space keyup Escape"), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(child.Running());
+  ASSERT_TRUE(child.Running()) << "a key other than Escape ended the show";
   EXPECT_EQ(RunCommand(xdotool + " windowfocus --sync " + window + " key Escape"), 0);
   const ChildResult run = child.Wait(DemoRunLimitSeconds);
   ASSERT_TRUE(run.exited);
@@ -90,6 +105,37 @@ std::vector<std::string> ReportLines(const std::string& err, const std::string& 
     if (line.rfind(start, 0) == 0) report.push_back(line.substr(start.size()));
   }
   return report;
+}
+
+// The private X server's screen: larger than every build's window, so that a centred window lies
+// away from the top-left corner.
+constexpr int XScreenWidthPx = 2560;
+constexpr int XScreenHeightPx = 1600;
+
+// Xvfb's GLX offers no swap control, so SDL's GLX path could not turn VSync on there; the program
+// reaches OpenGL through EGL by itself and plays with VSync in its usual window.
+TEST(DemoProcess, OnAnXServerWhoseGlxCannotSetVSyncTheShowPlaysThroughEglWithVSync) {
+  ScopedXvfb x(std::to_string(XScreenWidthPx) + "x" + std::to_string(XScreenHeightPx) + "x24");
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  ScopedWorkDir dir;
+  WriteDemoAssets(dir, ShortSong(), true);
+  ChildEnvironment environment = OnX(x.display());
+  environment["LD_PRELOAD"] = BRISA_SWAP_REPORT;
+  environment["ASAN_OPTIONS"] = "detect_leaks=0:verify_asan_link_order=0";
+  const ChildResult run = RunChild(DemoProgram, environment, DemoRunLimitSeconds);
+  ASSERT_TRUE(run.exited) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(SongWrittenWhole(ReadFile(DemoSoundFile), MixedSong(ReadFile("Assets/sorvane.mod"))), "");
+
+  const std::string centred = std::to_string((XScreenWidthPx - ScreenWidth) / 2) + "," +
+                              std::to_string((XScreenHeightPx - ScreenHeight) / 2);
+  const std::string window = "window \"Brisa Demo 2024 Lindora\" at " + centred + " size " +
+                             std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + " of a " +
+                             std::to_string(XScreenWidthPx) + "x" + std::to_string(XScreenHeightPx) +
+                             " screen, undecorated, drawn through EGL";
+  // The interval is said at the first swap and again whenever it changes.
+  const std::vector<std::string> expected = {window, "swap interval 1"};
+  EXPECT_EQ(ReportLines(run.err, "swap report: "), expected) << run.err;
 }
 
 // The thread report's lines: "loaded", "setenv NAME" and "pthread_create from LIBRARY".
@@ -146,6 +192,7 @@ TEST(DemoProcess, NoThreadOfTheProgramsOwnIsStartedBeforeTheEngine) {
     const size_t firstThread = FirstLine(report, "pthread_create");
     EXPECT_LT(FirstLine(report, "setenv mesa_glthread"), firstThread) << run.err;
     EXPECT_LT(FirstLine(report, "setenv MESA_DEBUG"), firstThread) << run.err;
+    EXPECT_LT(FirstLine(report, "setenv SDL_VIDEO_X11_FORCE_EGL"), firstThread) << run.err;
     if (c.programThreads) {
       EXPECT_GT(ThreadsStartedFrom(report, "libstdc++"), 0u) << run.err;
     } else {

@@ -80,7 +80,7 @@ const Failure Failures[] = {
     {"ContextOnGlCappedAt31", 2, Stream::Err, "OpenGL context could not be created! Error: "},
     // SDL_GL_GetProcAddress interposed to find nothing.
     {"LoaderWithoutEntryPoints", 3, Stream::None, ""},
-    // SDL's GLX path under Xvfb refuses swap interval 1.
+    // SDL's GLX path, chosen by the user under Xvfb, refuses swap interval 1.
     {"VSyncRefusedByGlxUnderXvfb", 4, Stream::Err, "Warning: Unable to set VSync! SDL Error: "},
 };
 
@@ -113,6 +113,7 @@ class EngineStartupTest : public ::testing::Test {
         break;
       default:
         env["SDL_VIDEODRIVER"] = "x11";
+        env["SDL_VIDEO_X11_FORCE_EGL"] = "0";
         env["DISPLAY"] = xvfb_->display();
         break;
     }
@@ -144,7 +145,8 @@ TEST_P(EngineStartupSucceeds, LoadsTheBuiltInShadersKeepsTheWindowSizeAndClosesT
 INSTANTIATE_TEST_SUITE_P(Builds, EngineStartupSucceeds, ::testing::ValuesIn(Variants),
                          [](const auto& info) { return std::string("Brisa2024_") + info.param.name; });
 
-// Under X with no window manager the window stays where SDL asked the server to put it.
+// Under X with no window manager the window stays where SDL asked the server to put it. Nothing in
+// the environment picks SDL's way to OpenGL: the program's own choice has to give it VSync on Xvfb.
 class EngineStartupOnX : public EngineStartupTest, public ::testing::WithParamInterface<Variant> {};
 
 TEST_P(EngineStartupOnX, CentresTheWindowTurnsOnRelativeMouseModeAndClosesTheUnitQuad) {
@@ -152,7 +154,6 @@ TEST_P(EngineStartupOnX, CentresTheWindowTurnsOnRelativeMouseModeAndClosesTheUni
   ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
   ChildEnvironment env = BaseEnvironment();
   env["SDL_VIDEODRIVER"] = "x11";
-  env["SDL_VIDEO_X11_FORCE_EGL"] = "1";
   env["DISPLAY"] = xvfb_->display();
   const ProcessResult result = RunProcess(variant.program, env, ChildTimeoutSeconds);
   ASSERT_TRUE(result.exited) << result.err;
