@@ -91,17 +91,17 @@ SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int width, int hei
 }
 
 void SDL_GL_SwapWindow(SDL_Window* window) {
-  static int swaps = 0;
+  static int firstSwap = 1;
   static int reportedInterval = 0;
   const BufferSwapper swap = (BufferSwapper)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-  if (swaps == 0) ReportWindow(window);
+  if (firstSwap) ReportWindow(window);
   const int interval = SDL_GL_GetSwapInterval();
-  if (swaps == 0 || interval != reportedInterval) {
+  if (firstSwap || interval != reportedInterval) {
     char line[64];
     snprintf(line, sizeof line, "swap interval %d", interval);
     Report(line);
     reportedInterval = interval;
   }
-  ++swaps;
+  firstSwap = 0;
   swap(window);
 }
